@@ -101,6 +101,36 @@ private Q_SLOTS:
         QVERIFY(grid->rowHeight(0) < wrapped);
     }
 
+    // An unwrapped row is as high as its text laid out, however that height
+    // is found; a large font makes the text higher than the default row.
+    void unwrappedRowsFitTheirTextLaidOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("number") << u"757"_s << false;
+        QTest::newRow("bold number") << u"42"_s << true;
+        QTest::newRow("diacritics") << u"Žluťoučký kůň úpěl ďábelské ódy"_s << false;
+        QTest::newRow("two lines") << u"první\ndruhý"_s << false;
+        QTest::newRow("fallback font") << u"závorka \u23E0"_s << false;  // only in DejaVu Math TeX Gyre
+        QTest::newRow("surrogates") << u"auto \U0001F697"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void unwrappedRowsFitTheirTextLaidOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFont big = grid->font();
+        big.setPointSize(40);
+        grid->setFont(big);
+        grid->setCellText(2, 1, text);
+        if (bold)
+            grid->addCellStyle(2, 1, ProfGrid::Bold);
+        const QFont font = grid->cellFont(2, 1);
+        const int laidOut = text.isEmpty() ? 0 : QFontMetrics(font).boundingRect(QRect(0, 0, 116, 100000), 0, text).height();
+        QCOMPARE(grid->rowHeight(1), qMax(20, laidOut + 4));
+    }
+
     void selectingACellRaisesClick()
     {
         QSignalSpy clicks(grid.get(), &ProfGrid::click);

@@ -1,8 +1,15 @@
 #include "answerboxes.h"
 
+#include "classicstyle.h"
 #include "profgrid.h"
 
 #include <QCheckBox>
+
+AnswerBoxes::AnswerBoxes(const std::array<QCheckBox *, 4> &boxes, ProfGrid &grid) : m_boxes(boxes), m_grid(grid)
+{
+    for (QCheckBox *box : m_boxes)
+        box->setStyle(ClassicStyle::instance());
+}
 
 std::array<bool, 4> AnswerBoxes::ticks() const
 {

@@ -10,7 +10,8 @@ class QCheckBox;
 class AnswerBoxes
 {
 public:
-    AnswerBoxes(const std::array<QCheckBox *, 4> &boxes, ProfGrid &grid) : m_boxes(boxes), m_grid(grid) {}
+    // Gives the boxes the classic spacing of box and caption.
+    AnswerBoxes(const std::array<QCheckBox *, 4> &boxes, ProfGrid &grid);
 
     std::array<bool, 4> ticks() const;
     // Ticks exactly the boxes given; each box that changes raises its signals.

@@ -1,5 +1,7 @@
 #include "profgrid.h"
 
+#include "classicstyle.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -90,6 +92,18 @@ QFont styled(QFont font, ProfGrid::Styles styles)
     return font;
 }
 
+// Whether `text` lays out as one line in the font itself, with no fallback
+// font (which may be taller) for any of its characters.
+bool isOneLineInFont(const QFontMetrics &metrics, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c.isSurrogate() || !metrics.inFont(c))
+            return false;
+    }
+    return true;
+}
+
 ProfGrid::Styles styleOf(const QFont &font)
 {
     ProfGrid::Styles s;
@@ -117,7 +131,7 @@ ProfGrid::ProfGrid(QWidget *parent) : QTableWidget(parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new CellDelegate(this));
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: #c0c0c0; }"));
+    setStyle(ClassicStyle::instance());
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         if (!m_silent && row >= 0 && col >= 0)
             Q_EMIT click();
@@ -363,6 +377,17 @@ void ProfGrid::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
+// The height `text` takes at `width`. A line that needs no font but the
+// cell's own is as high as that font's lines, which is much quicker to find
+// than laying the text out (the number grids hold hundreds of cells).
+int ProfGrid::textHeight(const QFont &font, int width, int flags, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    if (!(flags & Qt::TextWordWrap) && isOneLineInFont(metrics, text))
+        return metrics.height();
+    return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text).height();
+}
+
 void ProfGrid::fitRowHeight(int row)
 {
     int height = m_defaultRowHeight;
@@ -377,7 +402,7 @@ void ProfGrid::fitRowHeight(int row)
         if (fitted && fitted->fittedWidth == width && fitted->fittedFlags == flags) {
             needed = fitted->fittedHeight;
         } else {
-            needed = QFontMetrics(it->font()).boundingRect(QRect(0, 0, width, 100000), flags, it->text()).height();
+            needed = textHeight(it->font(), width, flags, it->text());
             if (fitted) {
                 fitted->fittedWidth = width;
                 fitted->fittedFlags = flags;

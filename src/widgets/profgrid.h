@@ -74,6 +74,7 @@ protected:
 private:
     QTableWidgetItem *cell(int col, int row);
     void applyFont(QTableWidgetItem *item) const;
+    static int textHeight(const QFont &font, int width, int flags, const QString &text);
     void fitRowHeight(int row);
     void fitAllRows();
     void ensureCurrentCell();

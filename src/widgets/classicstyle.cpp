@@ -1,0 +1,33 @@
+#include "classicstyle.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPointer>
+#include <QStyleFactory>
+
+ClassicStyle::ClassicStyle(QStyle *base) : QProxyStyle(base) {}
+
+ClassicStyle *ClassicStyle::instance()
+{
+    static QPointer<ClassicStyle> style;
+    if (!style) {
+        style = new ClassicStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+    if (hint == SH_Table_GridLineColor)
+        return int(QColor(0xc0, 0xc0, 0xc0).rgba());
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_CheckBoxLabelSpacing)
+        return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
