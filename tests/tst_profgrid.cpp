@@ -131,6 +131,13 @@ private Q_SLOTS:
         QCOMPARE(grid->rowHeight(1), qMax(20, laidOut + 4));
     }
 
+    void cellsArePartedBySilverLines()
+    {
+        const QImage shot = grid->grab().toImage();
+        const int x = grid->columnViewportPosition(0) + grid->columnWidth(0) - 1;
+        QCOMPARE(shot.pixelColor(x, 30), QColor(0xc0, 0xc0, 0xc0));
+    }
+
     void selectingACellRaisesClick()
     {
         QSignalSpy clicks(grid.get(), &ProfGrid::click);

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -445,6 +447,12 @@ private Q_SLOTS:
         for (const QPushButton *button : w->form().findChildren<QPushButton *>()) {
             const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
             QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+        }
+        for (const QCheckBox *box : w->form().findChildren<QCheckBox *>()) {
+            const int needed = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+                               + box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box)
+                               + box->fontMetrics().horizontalAdvance(box->text());
+            QVERIFY2(needed <= box->width(), qPrintable(box->objectName()));
         }
     }
 
