@@ -5,7 +5,7 @@
 #include "widgets/imagecontrol.h"
 
 #include <QFile>
-#include <QPainter>
+#include <QImage>
 
 void PlacePictureControl(ImageControl &image, int id)
 {
@@ -13,17 +13,28 @@ void PlacePictureControl(ImageControl &image, int id)
         image.move(*place);
 }
 
+namespace {
+
+// The picture of an id as decoded. The last one is kept: the practice and
+// the test page both show the title picture at start, and a question shown
+// again shows the same picture.
+QImage decodedPicture(int id)
+{
+    static int lastId = 0;
+    static QImage last;
+    if (id != lastId || last.isNull()) {
+        QFile resource(PictureResourcePath(id));
+        last = resource.open(QIODevice::ReadOnly) ? decodeJpeg(resource.readAll()) : QImage();
+        lastId = id;
+    }
+    return last;
+}
+
+} // namespace
+
 void DrawPictureResource(ImageControl &image, int id)
 {
-    QImage &surface = image.canvas();
-    surface.fill(Qt::white);
-    QFile resource(PictureResourcePath(id));
-    if (resource.open(QIODevice::ReadOnly)) {
-        const QImage picture = decodeJpeg(resource.readAll());
-        QPainter painter(&surface);
-        painter.drawImage(QPoint(0, 0), picture);
-    }
-    image.changed();
+    image.drawPicture(decodedPicture(id));
 }
 
 void DrawQuestionPicture(ImageControl &image, int key)

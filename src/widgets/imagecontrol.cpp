@@ -13,6 +13,21 @@ QImage &ImageControl::canvas()
     return m_surface;
 }
 
+void ImageControl::drawPicture(const QImage &picture)
+{
+    if (picture.size() == size()) {
+        m_surface = picture;
+    } else {
+        QImage &surface = canvas();
+        surface.fill(Qt::white);
+        if (!picture.isNull()) {
+            QPainter painter(&surface);
+            painter.drawImage(QPoint(0, 0), picture);
+        }
+    }
+    changed();
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     if (m_surface.isNull())

@@ -15,6 +15,10 @@ public:
     // The surface, made white at the control's size when first used.
     QImage &canvas();
     const QImage &picture() const { return m_surface; }
+    // Makes the surface white and draws `picture` at its top left corner; a
+    // picture of the control's size becomes the surface itself (shared, not
+    // copied, until something is drawn over it).
+    void drawPicture(const QImage &picture);
     // Call after drawing on the canvas.
     void changed() { update(); }
 
