@@ -33,9 +33,9 @@ void condenseSubstitutedFonts(QWidget *root)
 
 QFont classicFont(int points)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
     font.setPointSize(points);
-    return font;
+    return withFamily(font, QStringLiteral("MS Sans Serif"));
 }
 
 QFont withFamily(QFont font, const QString &family)

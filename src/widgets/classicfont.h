@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// The windows' classic font, "MS Sans Serif" at a size in points.
+// The windows' classic font, "MS Sans Serif" at a size in points, condensed
+// where it is substituted (see below). A window given it before its children
+// are made passes the condensing on to them at no further cost.
 QFont classicFont(int points);
 
 // The windows are laid out for the narrow "MS Sans Serif". Where the system
