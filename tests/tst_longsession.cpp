@@ -205,6 +205,8 @@ private:
         return {};
     }
 
+    TestPage *testPage() const { return w->form().findChild<TestPage *>(u"TestPage"_s); }
+
     QString brokenRule()
     {
         if (!w->form().isVisible())
@@ -213,17 +215,19 @@ private:
             return box;
         if (const QString broken = marksBreak(u"GridOtazka"_s, u"Box_"_s); !broken.isEmpty())
             return broken;
-        if (const QString broken = marksBreak(u"GridTestOtazka"_s, u"Box"_s); !broken.isEmpty())
-            return broken;
         const int position = w->child<QSpinBox>(u"SpinEdit1"_s)->value();
         const QString number = w->child<QComboBox>(u"ComboBox1"_s)->currentText();
         if (number != QString::number(w->form().bank()[position].Number))
             return u"question number "_s + number + u" at bank position "_s + QString::number(position);
+        if (!testPage())
+            return {};  // made when first wanted
+        if (const QString broken = marksBreak(u"GridTestOtazka"_s, u"Box"_s); !broken.isEmpty())
+            return broken;
         // Idle, running, time over, finished.
         static const QStringList states = {u"11100110"_s, u"00011111"_s, u"00011000"_s, u"11110000"_s};
         if (!states.contains(testState()))
             return u"the test page is in no known state: "_s + testState();
-        if (const int points = w->child<TestPage>(u"TestPage"_s)->testPoints(); points > 65)
+        if (const int points = testPage()->testPoints(); points > 65)
             return QString::number(points) + u" points"_s;
         return {};
     }
@@ -262,9 +266,11 @@ private Q_SLOTS:
             const QString broken = brokenRule();
             if (!broken.isEmpty())
                 QFAIL(qPrintable(u"after event %1: %2\nlatest events: %3"_s.arg(i).arg(broken, recent.join(u"; "_s))));
-            ++statesSeen[testState()];
             positionsShown << w->child<QSpinBox>(u"SpinEdit1"_s)->value();
-            maxPoints = std::max(maxPoints, w->child<TestPage>(u"TestPage"_s)->testPoints());
+            if (testPage()) {
+                ++statesSeen[testState()];
+                maxPoints = std::max(maxPoints, testPage()->testPoints());
+            }
         }
         qInfo() << "states" << statesSeen << "questions" << positionsShown.size() << "results" << closer.closed
                 << "boxes" << w->messages->shown.size() << "urls" << urlsOpened << "points" << maxPoints;

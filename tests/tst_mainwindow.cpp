@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -106,6 +107,7 @@ private Q_SLOTS:
         putBank(syntheticBank(20));
         putSettings();
         start();
+        form->selectPage(u"Test"_s);
         ProfGrid *test = grid(u"GridTestOtazka"_s);
         QCOMPARE(test->cellText(2, 0), u"Čtěte "_s);
         QVERIFY(test->cellText(2, 4).startsWith(u"Test spustíte tlačítkem <<Start>>"_s));
@@ -124,6 +126,7 @@ private Q_SLOTS:
         const QImage title = child<ImageControl>(u"Image2"_s)->picture();
         QCOMPARE(title.size(), QSize(300, 175));
         QVERIFY(title.pixelColor(150, 100) != QColor(Qt::white));
+        form->selectPage(u"O programu"_s);
         const QString about = child<QPlainTextEdit>(u"Memo1"_s)->toPlainText();
         QCOMPARE(about.section(u'\n', 0, 0), u"Verse programu:  "_s + ProgramVersionText());
         QCOMPARE(about.split(u'\n').size(), 21);
@@ -149,8 +152,10 @@ private Q_SLOTS:
         QCOMPARE(grid(u"Grid"_s)->cellText(0, 0), QString());
         QCOMPARE(child<QSpinBox>(u"SpinEdit1"_s)->maximum(), 0);
         QCOMPARE(grid(u"GridOtazka"_s)->cellText(2, 0), QString());
-        QCOMPARE(grid(u"GridTestCisla"_s)->cellText(4, 4), u"??"_s);
         QVERIFY(child<QPlainTextEdit>(u"Memo1"_s)->toPlainText().startsWith(u"Verse programu:  "_s));
+        form->selectPage(u"Test"_s);
+        QCOMPARE(grid(u"GridTestCisla"_s)->cellText(4, 4), u"??"_s);
+        form->selectPage(u"Otázky"_s);
         clickNumber(0, 0);  // the empty grid does nothing
         QCOMPARE(messages->shown.size(), 1);
     }
@@ -406,26 +411,37 @@ private Q_SLOTS:
 
     void controlsSitWhereTheLayoutPutsThem_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Grid") << u"Grid"_s << QRect(354, 0, 265, 161);
-        QTest::newRow("GridOtazka") << u"GridOtazka"_s << QRect(0, 8, 620, 180);
-        QTest::newRow("BitBtnKontrola") << u"BitBtnKontrola"_s << QRect(184, 8, 75, 25);
-        QTest::newRow("Box_D") << u"Box_D"_s << QRect(148, 12, 25, 17);
-        QTest::newRow("GridTestCisla") << u"GridTestCisla"_s << QRect(37, 17, 160, 112);
-        QTest::newRow("GridTestOtazka") << u"GridTestOtazka"_s << QRect(0, 195, 617, 167);
-        QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << QRect(552, 12, 49, 21);
-        QTest::newRow("BitBtn5") << u"BitBtn5"_s << QRect(328, 368, 75, 25);
+        QTest::newRow("Grid") << u"Otázky"_s << u"Grid"_s << QRect(354, 0, 265, 161);
+        QTest::newRow("GridOtazka") << u"Otázky"_s << u"GridOtazka"_s << QRect(0, 8, 620, 180);
+        QTest::newRow("BitBtnKontrola") << u"Otázky"_s << u"BitBtnKontrola"_s << QRect(184, 8, 75, 25);
+        QTest::newRow("Box_D") << u"Otázky"_s << u"Box_D"_s << QRect(148, 12, 25, 17);
+        QTest::newRow("GridTestCisla") << u"Test"_s << u"GridTestCisla"_s << QRect(37, 17, 160, 112);
+        QTest::newRow("GridTestOtazka") << u"Test"_s << u"GridTestOtazka"_s << QRect(0, 195, 617, 167);
+        QTest::newRow("MaskEdit1") << u"Test"_s << u"MaskEdit1"_s << QRect(552, 12, 49, 21);
+        QTest::newRow("BitBtn5") << u"O programu"_s << u"BitBtn5"_s << QRect(328, 368, 75, 25);
     }
     void controlsSitWhereTheLayoutPutsThem()
     {
+        QFETCH(QString, page);
         QFETCH(QString, name);
         QFETCH(QRect, place);
         putBank(syntheticBank(8));
         putSettings();
         start();
+        form->selectPage(page);
+        QCoreApplication::processEvents();
         QCOMPARE(child<QWidget>(name)->geometry(), place);
-        QCOMPARE(child<QWidget>(u"TabbedNotebook1"_s)->size(), QSize(632, 434));
+        auto *tabs = child<QTabWidget>(u"TabbedNotebook1"_s);
+        QCOMPARE(tabs->size(), QSize(632, 434));
+        // A page made later fills the place of the page made at start.
+        QCOMPARE(tabs->currentWidget()->geometry(), tabs->widget(0)->geometry());
+        if (tabs->currentIndex() > 0) {
+            const QWidget *content = tabs->currentWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(content->geometry(), QRect(QPoint(), tabs->widget(0)->size()));
+        }
     }
 };
 

@@ -190,6 +190,36 @@ private Q_SLOTS:
         QVERIFY2(iniBytes().contains(stored), iniBytes().constData());
     }
 
+    // The test page is made when first shown: a font read before then waits
+    // for its grid, and a run that never shows the page writes it back.
+    void testPageMadeLaterGetsItsStoredFont()
+    {
+        const QByteArray stored = "GridTestOtazka_FontCharset=238\r\n"
+                                  "GridTestOtazka_FontColor=255\r\n"
+                                  "GridTestOtazka_FontHeight=-19\r\n"
+                                  "GridTestOtazka_FontName=Default\r\n"
+                                  "GridTestOtazka_FontPitch=fpVariable\r\n"
+                                  "GridTestOtazka_FontSize=14\r\n"
+                                  "GridTestOtazka_FontStyle=[fsItalic]\r\n";
+        writeFile(iniPath(), "[TForm1]\r\n" + stored);
+        for (int run = 0; run < 2; ++run) {
+            form = std::make_unique<TForm1>(dir->path() + u'/');
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QVERIFY(!grid("GridTestOtazka"));
+            if (run == 1) {
+                form->selectPage(u"Test"_s);
+                QCOMPARE(font(grid("GridTestOtazka")), u"Default 14"_s);
+                QVERIFY(grid("GridTestOtazka")->cellFont(2, 2).italic());
+                QVERIFY(grid("GridTestOtazka")->cellFont(1, 2).bold());
+                QCOMPARE(grid("GridTestOtazka")->palette().color(QPalette::Text), QColor(255, 0, 0));
+            }
+            quit();
+            QVERIFY2(iniBytes().contains(stored), iniBytes().constData());
+        }
+        QVERIFY(messages->shown.isEmpty());
+    }
+
     void storedValuesAreReadLeniently_data()
     {
         QTest::addColumn<QByteArray>("ini");

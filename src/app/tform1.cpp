@@ -9,6 +9,7 @@
 #include "bank/questionbank.h"
 #include "practice/practicepage.h"
 #include "settings/aboutpage.h"
+#include "settings/fontbinding.h"
 #include "settings/formstorage.h"
 #include "settings/tpismo.h"
 #include "test/testpage.h"
@@ -18,13 +19,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,15 +98,66 @@ void TForm1::buildPages()
     TabbedNotebook1->tabBar()->setFont(classicFont(8));
     m_practice = new PracticePage(*m_bank, *Timer1, TabbedNotebook1);
     m_practice->setDialogFallback(m_programDir);
-    m_test = new TestPage(*m_bank, *Timer1, TabbedNotebook1);
-    m_test->setObjectName(u"TestPage"_s);
-    m_about = new AboutPage(TabbedNotebook1);
     TabbedNotebook1->addTab(m_practice, PracticeCaption);
-    TabbedNotebook1->addTab(m_test, TestCaption);
-    TabbedNotebook1->addTab(m_about, AboutCaption);
+    // The test and about pages are made when first shown or otherwise wanted:
+    // the first frame shows the practice page alone.
+    m_testTab = pageHolder();
+    m_aboutTab = pageHolder();
+    TabbedNotebook1->addTab(m_testTab, TestCaption);
+    TabbedNotebook1->addTab(m_aboutTab, AboutCaption);
     setCentralWidget(TabbedNotebook1);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, guard(this, [this] { makeActivePage(); }));
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, guard(this, [this] { TabbedNotebook1Change(); }));
     connect(m_practice, &PracticePage::testPageWanted, this, [this] { selectPage(TestCaption); });
+}
+
+QWidget *TForm1::pageHolder()
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(QMargins());
+    return holder;
+}
+
+void TForm1::makeActivePage()
+{
+    if (TabbedNotebook1->currentWidget() == m_testTab)
+        testPage();
+    else if (TabbedNotebook1->currentWidget() == m_aboutTab)
+        aboutPage();
+}
+
+void TForm1::putOnPage(QWidget *holder, QWidget *page)
+{
+    holder->layout()->addWidget(page);
+    page->show();
+}
+
+TestPage *TForm1::testPage()
+{
+    if (!m_test) {
+        m_test = new TestPage(*m_bank, *Timer1, m_testTab);
+        m_test->setObjectName(u"TestPage"_s);
+        putOnPage(m_testTab, m_test);
+        m_test->writeInstructions();
+        m_test->fillSlotPlaceholders();
+        m_test->setDefaultDuration();
+        m_test->prepareGrids();
+        m_testQuestionFont->attach(*findChild<ProfGrid *>(u"GridTestOtazka"_s));
+        if (m_activated)
+            m_test->activate();
+    }
+    return m_test;
+}
+
+AboutPage *TForm1::aboutPage()
+{
+    if (!m_about) {
+        m_about = new AboutPage(m_aboutTab);
+        putOnPage(m_aboutTab, m_about);
+        m_about->insertVersionLine(ProgramVersionText());
+    }
+    return m_about;
 }
 
 // The window's place, the active page and the fonts of the question grids
@@ -116,15 +167,16 @@ void TForm1::buildStorage()
     FormStorage1 = new FormStorage(*this, u"TForm1"_s);
     FormStorage1->setObjectName(u"FormStorage1"_s);
     FormStorage1->setFileName(m_settingsFile);
-    const QList<ProfGrid *> grids = questionGrids();
-    FormStorage1->storeFont(u"GridTestOtazka.Font"_s, *grids[0]);
+    m_testQuestionFont = std::make_shared<FontBinding>([this] { testPage(); });
+    FormStorage1->storeFont(u"GridTestOtazka.Font"_s, m_testQuestionFont);
     FormStorage1->storeText(u"TabbedNotebook1.ActivePage"_s, [this] { return activePageCaption(); },
                             [this](const QString &caption) { selectPage(caption); });
-    FormStorage1->storeFont(u"GridOtazka.Font"_s, *grids[1]);
+    FormStorage1->storeFont(u"GridOtazka.Font"_s, *findChild<ProfGrid *>(u"GridOtazka"_s));
 }
 
-QList<ProfGrid *> TForm1::questionGrids() const
+QList<ProfGrid *> TForm1::questionGrids()
 {
+    testPage();
     return {findChild<ProfGrid *>(u"GridTestOtazka"_s), findChild<ProfGrid *>(u"GridOtazka"_s)};
 }
 
@@ -136,16 +188,11 @@ void TForm1::FormCreate()
         selectPage(AboutCaption);
         m_centreOnShow = true;
     }
-    m_about->insertVersionLine(ProgramVersionText());
-    m_test->writeInstructions();
-    m_test->fillSlotPlaceholders();
-    m_test->setDefaultDuration();
     loadBank();
     selectPage(PracticeCaption);
     m_practice->fillFromBank();
     m_practice->setDialogDirectory(m_programDir);
     m_practice->prepareGrids();
-    m_test->prepareGrids();
     m_practice->showQuestion();
 }
 
@@ -180,7 +227,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormActivate()
 {
-    m_test->activate();
+    if (m_test)
+        m_test->activate();
 }
 
 // Enter and the letters A to D act on the page shown.
@@ -189,7 +237,7 @@ void TForm1::FormKeyPress(QChar key)
     if (activePageCaption() == PracticeCaption)
         m_practice->keyPress(key);
     if (activePageCaption() == TestCaption)
-        m_test->keyPress(key);
+        testPage()->keyPress(key);
 }
 
 void TForm1::TabbedNotebook1Change()
@@ -199,7 +247,7 @@ void TForm1::TabbedNotebook1Change()
 
 void TForm1::setResultWindow(TVyhodnoceni *window)
 {
-    m_test->setResultWindow(window);
+    testPage()->setResultWindow(window);
 }
 
 bool TForm1::FormCloseQuery()

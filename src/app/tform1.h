@@ -4,6 +4,7 @@
 #include <memory>
 
 class AboutPage;
+class FontBinding;
 class FormStorage;
 class PracticePage;
 class ProfGrid;
@@ -32,8 +33,9 @@ public:
     QString activePageCaption() const;
     // The result window that "Konec" on the test page shows.
     void setResultWindow(TVyhodnoceni *window);
-    // The grids that show a question, GridTestOtazka first; the font dialog sets their font.
-    QList<ProfGrid *> questionGrids() const;
+    // The grids that show a question, GridTestOtazka first (the test page is
+    // made if it was not yet); the font dialog sets their font.
+    QList<ProfGrid *> questionGrids();
     // The dialog that "Písmo..." opens; without one, the first opening makes
     // the font dialog.
     void setFontDialog(QDialog *dialog) { m_fontDialog = dialog; }
@@ -47,6 +49,12 @@ private:
     void buildPages();
     void buildHolders();
     void buildStorage();
+    static QWidget *pageHolder();
+    static void putOnPage(QWidget *holder, QWidget *page);
+    void makeActivePage();
+    // The pages made when first wanted, ready as if made at start.
+    TestPage *testPage();
+    AboutPage *aboutPage();
     void FormCreate();
     void loadBank();
     void FormActivate();
@@ -62,8 +70,11 @@ private:
     QString m_settingsFile;
     QTabWidget *TabbedNotebook1 = nullptr;
     PracticePage *m_practice = nullptr;
+    QWidget *m_testTab = nullptr;
+    QWidget *m_aboutTab = nullptr;
     TestPage *m_test = nullptr;
     AboutPage *m_about = nullptr;
+    std::shared_ptr<FontBinding> m_testQuestionFont;
     QTimer *Timer1 = nullptr;
     FormStorage *FormStorage1 = nullptr;
     QDialog *m_fontDialog = nullptr;

@@ -5,10 +5,21 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <utility>
+
+void FontBinding::attach(QWidget &control)
+{
+    m_control = &control;
+    if (m_waiting)
+        std::exchange(m_waiting, nullptr)();
+}
 
 StoredFont FontBinding::stored(int pixelsPerInch) const
 {
-    const QFont font = m_control.font();
+    if (!m_control && m_make)
+        m_make();
+    Q_ASSERT(m_control);
+    const QFont font = m_control->font();
     StoredFont out;
     out.charset = m_charset;
     out.color = m_color;
@@ -23,9 +34,20 @@ StoredFont FontBinding::stored(int pixelsPerInch) const
     return out;
 }
 
-void FontBinding::apply(const StoredFont &stored)
+void FontBinding::restore(Reading read, int pixelsPerInch)
 {
-    QFont font = withFamily(m_control.font(), stored.name);
+    auto restoreNow = [this, read = std::move(read), pixelsPerInch] {
+        apply(*m_control, read(stored(pixelsPerInch)));
+    };
+    if (m_control)
+        restoreNow();
+    else
+        m_waiting = std::move(restoreNow);
+}
+
+void FontBinding::apply(QWidget &control, const StoredFont &stored)
+{
+    QFont font = withFamily(control.font(), stored.name);
     if (stored.size > 0)
         font.setPointSize(stored.size);
     font.setBold(stored.bold);
@@ -33,21 +55,21 @@ void FontBinding::apply(const StoredFont &stored)
     font.setUnderline(stored.underline);
     font.setStrikeOut(stored.strikeOut);
     font.setFixedPitch(stored.pitch == StoredFont::Fixed);
-    m_control.setFont(font);
+    control.setFont(font);
     m_charset = stored.charset;
     m_pitch = stored.pitch;
-    applyColor(stored.color);
+    applyColor(control, stored.color);
 }
 
 // System colours (top bit set) are the normal text colour; others are 0x00BBGGRR.
-void FontBinding::applyColor(qint32 color)
+void FontBinding::applyColor(QWidget &control, qint32 color)
 {
     if (color == m_color)
         return;
     m_color = color;
-    const QColor text = color < 0 ? QApplication::palette(&m_control).color(QPalette::Text)
+    const QColor text = color < 0 ? QApplication::palette(&control).color(QPalette::Text)
                                   : QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
-    QPalette palette = m_control.palette();
+    QPalette palette = control.palette();
     palette.setColor(QPalette::Text, text);
-    m_control.setPalette(palette);
+    control.setPalette(palette);
 }

@@ -28,12 +28,18 @@ FormStorage::FormStorage(QWidget &window, const QString &section)
 
 void FormStorage::storeFont(const QString &property, QWidget &control)
 {
+    storeFont(property, std::make_shared<FontBinding>(control));
+}
+
+void FormStorage::storeFont(const QString &property, std::shared_ptr<FontBinding> binding)
+{
     const QString key = keyOf(property);
-    auto binding = std::make_shared<FontBinding>(control);
     m_properties.push_back({
         [key, binding](int ppi) { return fontEntries(key, binding->stored(ppi)); },
         [key, binding](const IniFile &file, const QString &section, int ppi) {
-            binding->apply(readFont(file, section, key, binding->stored(ppi), ppi));
+            binding->restore([file, section, key, ppi](const StoredFont &current) {
+                return readFont(file, section, key, current, ppi);
+            }, ppi);
         },
     });
 }

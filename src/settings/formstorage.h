@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class FontBinding;
 class IniFile;
 class QWidget;
 
@@ -37,6 +39,7 @@ public:
     // Stored properties, kept in the order they are added. `property` is
     // "Control.Property"; its keys are "Control_Property...".
     void storeFont(const QString &property, QWidget &control);
+    void storeFont(const QString &property, std::shared_ptr<FontBinding> binding);
     void storeText(const QString &property, std::function<QString()> get, std::function<void(const QString &)> set);
     void storeInteger(const QString &property, std::function<int()> get, std::function<void(int)> set);
 
