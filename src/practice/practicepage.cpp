@@ -11,6 +11,7 @@
 #include "widgets/whitepanel.h"
 
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -102,7 +103,8 @@ void PracticePage::fillFromBank()
     QStringList numbers;
     for (int p = 1; p <= m_bank.count; ++p)
         numbers << QString::number(m_bank[p].Number);
-    ui->ComboBox1->addItems(numbers);
+    // A plain list of strings: the numbers need no standard item each.
+    ui->ComboBox1->setModel(new QStringListModel(numbers, ui->ComboBox1));
     for (int k = 0; k < m_bank.count; ++k)
         ui->Grid->setCellText(k % 8, k / 8, numbers[k]);
     ui->Grid->setRowCount(m_bank.count / 8 + 1);

@@ -41,7 +41,8 @@ public:
         if (m_grid->wrapText())
             flags |= Qt::TextWordWrap;
         painter->save();
-        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        const QVariant own = index.data(Qt::FontRole);
+        painter->setFont(own.isValid() ? own.value<QFont>() : m_grid->font());
         painter->setPen(option.palette.color(marked ? QPalette::HighlightedText : QPalette::Text));
         painter->setClipRect(option.rect);
         painter->drawText(textRect, flags, index.data(Qt::DisplayRole).toString());
@@ -74,9 +75,10 @@ public:
     void setData(int role, const QVariant &value) override
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::FontRole)
-            fittedWidth = -1;
+            forget();
         QTableWidgetItem::setData(role, value);
     }
+    void forget() { fittedWidth = -1; }
 
     int fittedWidth = -1;
     int fittedFlags = 0;
@@ -217,9 +219,21 @@ QTableWidgetItem *ProfGrid::cell(int col, int row)
     return it;
 }
 
+// A cell in the style of the grid's font is drawn in that font itself; only
+// a cell with a style of its own keeps a font (a grid holds hundreds of cells).
 void ProfGrid::applyFont(QTableWidgetItem *item) const
 {
-    item->setFont(styled(font(), Styles(item->data(StyleRole).toInt())));
+    const Styles styles(item->data(StyleRole).toInt());
+    if (styles != styleOf(font()))
+        item->setFont(styled(font(), styles));
+    else if (item->data(Qt::FontRole).isValid())
+        item->setData(Qt::FontRole, QVariant());
+}
+
+QFont ProfGrid::drawnFont(const QTableWidgetItem *item) const
+{
+    const QVariant own = item->data(Qt::FontRole);
+    return own.isValid() ? own.value<QFont>() : font();
 }
 
 QString ProfGrid::cellText(int col, int row) const
@@ -340,6 +354,8 @@ void ProfGrid::changeEvent(QEvent *event)
                     const Styles own = Styles(it->data(StyleRole).toInt());
                     it->setData(StyleRole, int((own | added) & ~removed));
                     applyFont(it);
+                    if (auto *fitted = dynamic_cast<FittedItem *>(it))
+                        fitted->forget();  // drawn in the new font, with or without a font of its own
                 }
         fitAllRows();
     }
@@ -402,7 +418,7 @@ void ProfGrid::fitRowHeight(int row)
         if (fitted && fitted->fittedWidth == width && fitted->fittedFlags == flags) {
             needed = fitted->fittedHeight;
         } else {
-            needed = textHeight(it->font(), width, flags, it->text());
+            needed = textHeight(drawnFont(it), width, flags, it->text());
             if (fitted) {
                 fitted->fittedWidth = width;
                 fitted->fittedFlags = flags;

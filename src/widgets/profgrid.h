@@ -74,6 +74,8 @@ protected:
 private:
     QTableWidgetItem *cell(int col, int row);
     void applyFont(QTableWidgetItem *item) const;
+    // The font a cell is drawn in: its own, or else the grid's.
+    QFont drawnFont(const QTableWidgetItem *item) const;
     static int textHeight(const QFont &font, int width, int flags, const QString &text);
     void fitRowHeight(int row);
     void fitAllRows();
