@@ -404,28 +404,33 @@ int ProfGrid::textHeight(const QFont &font, int width, int flags, const QString 
     return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text).height();
 }
 
+// The height a cell's text needs at `width`, 0 for no text; remembered until
+// the cell's text or font changes.
+int ProfGrid::neededHeight(QTableWidgetItem *item, int width, int flags) const
+{
+    auto *fitted = dynamic_cast<FittedItem *>(item);
+    if (fitted && fitted->fittedWidth == width && fitted->fittedFlags == flags)
+        return fitted->fittedHeight;
+    const QString text = item->text();
+    const int needed = text.isEmpty() ? 0 : textHeight(drawnFont(item), width, flags, text);
+    if (fitted) {
+        fitted->fittedWidth = width;
+        fitted->fittedFlags = flags;
+        fitted->fittedHeight = needed;
+    }
+    return needed;
+}
+
 void ProfGrid::fitRowHeight(int row)
 {
+    const int flags = m_wrap ? int(Qt::TextWordWrap) : 0;
     int height = m_defaultRowHeight;
     for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem *it = item(row, c);
-        if (!it || it->text().isEmpty())
-            continue;
-        const int width = qMax(1, columnWidth(c) - 2 * m_margin);
-        const int flags = m_wrap ? int(Qt::TextWordWrap) : 0;
-        auto *fitted = dynamic_cast<FittedItem *>(it);
-        int needed = 0;
-        if (fitted && fitted->fittedWidth == width && fitted->fittedFlags == flags) {
-            needed = fitted->fittedHeight;
-        } else {
-            needed = textHeight(drawnFont(it), width, flags, it->text());
-            if (fitted) {
-                fitted->fittedWidth = width;
-                fitted->fittedFlags = flags;
-                fitted->fittedHeight = needed;
-            }
+        if (QTableWidgetItem *it = item(row, c)) {
+            const int needed = neededHeight(it, qMax(1, columnWidth(c) - 2 * m_margin), flags);
+            if (needed > 0)
+                height = qMax(height, needed + 2 * m_margin);
         }
-        height = qMax(height, needed + 2 * m_margin);
     }
     if (rowHeight(row) != height)
         setRowHeight(row, height);

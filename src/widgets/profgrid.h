@@ -77,6 +77,7 @@ private:
     // The font a cell is drawn in: its own, or else the grid's.
     QFont drawnFont(const QTableWidgetItem *item) const;
     static int textHeight(const QFont &font, int width, int flags, const QString &text);
+    int neededHeight(QTableWidgetItem *item, int width, int flags) const;
     void fitRowHeight(int row);
     void fitAllRows();
     void ensureCurrentCell();
