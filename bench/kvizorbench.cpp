@@ -6,7 +6,8 @@
 //   question   ShowPracticeQuestion over the whole bank / libjpeg decoding
 //              the same pictures alone, per question
 //   bank       LoadQuestionBank / one raw read of the same file
-//   test       a whole test in process / one question showing
+//   test       a whole test in process / one question showing that decodes
+//              its picture
 //
 // Run through scripts/bench.sh; never part of the tests.
 
@@ -298,8 +299,16 @@ T &child(QWidget &root, const QString &name)
     return *found;
 }
 
-// Seconds per question: every bank position shown once, in turn.
-double showWholeBank(TForm1 &form)
+// Seconds per question, every bank position shown once in turn: over all of
+// them, and over those whose picture is not the one shown just before (a
+// showing that decodes its picture; the others find it decoded already).
+struct Showing
+{
+    double perQuestion = 0;
+    double withDecoding = 0;
+};
+
+Showing showWholeBank(TForm1 &form)
 {
     auto &holder = child<QSpinBox>(form, u"SpinEdit1"_s);
     auto &image = child<ImageControl>(form, u"Image1"_s);
@@ -307,14 +316,23 @@ double showWholeBank(TForm1 &form)
     const std::array<QCheckBox *, 4> boxes = {&child<QCheckBox>(form, u"Box_A"_s), &child<QCheckBox>(form, u"Box_B"_s),
                                               &child<QCheckBox>(form, u"Box_C"_s), &child<QCheckBox>(form, u"Box_D"_s)};
     const QSignalBlocker quiet(holder);
-    Clock::duration total{};
+    Clock::duration total{}, decoding{};
+    int decodings = 0;
+    int lastPicture = 0;
     for (int p = 1; p <= form.bank().count; ++p) {
         holder.setValue(p);
         const Clock::time_point start = Clock::now();
         ShowPracticeQuestion(form.bank(), holder, image, grid, boxes);
-        total += Clock::now() - start;
+        const Clock::duration took = Clock::now() - start;
+        total += took;
+        const int picture = PictureResourceId(form.bank()[p].Number);
+        if (picture != lastPicture) {
+            decoding += took;
+            ++decodings;
+        }
+        lastPicture = picture;
     }
-    return seconds(total) / form.bank().count;
+    return {seconds(total) / form.bank().count, decodings ? seconds(decoding) / decodings : 0};
 }
 
 double decodeWholeBank(const QuestionBank &bank, const std::map<int, QByteArray> &pictures)
@@ -381,15 +399,16 @@ void benchQuestionsAndTest(const QString &dir, int rounds, QList<Row> &rows)
             die("a question's picture is missing");
         pictures[id] = resource.readAll();
     }
-    std::vector<double> shown, decoded, tests;
+    std::vector<double> shown, shownDecoding, decoded, tests;
     for (int i = 0; i < rounds + 1; ++i) {
-        const double s = showWholeBank(form);
+        const Showing s = showWholeBank(form);
         const double d = decodeWholeBank(form.bank(), pictures);
         form.selectPage(u"Otázky"_s);
         QCoreApplication::processEvents();
         if (i == 0)
             continue;  // warm-up
-        shown.push_back(s);
+        shown.push_back(s.perQuestion);
+        shownDecoding.push_back(s.withDecoding);
         decoded.push_back(d);
     }
     for (int i = 0; i < rounds + 1; ++i) {
@@ -403,8 +422,11 @@ void benchQuestionsAndTest(const QString &dir, int rounds, QList<Row> &rows)
     const double perQuestion = question / median(decoded);
     rows.push_back({u"ShowPracticeQuestion, per question"_s, question, median(decoded), u"s"_s,
                     fmt(perQuestion) + u"×"_s, u"≤ 3×"_s, perQuestion <= 3});
-    const double wholeTest = median(tests) / question;
-    rows.push_back({u"a whole test in process"_s, median(tests), question, u"s"_s, fmt(wholeTest, 1) + u"×"_s,
+    // The unit of a whole test is a showing that decodes its picture, as the
+    // test's questions mostly do.
+    const double unit = median(shownDecoding);
+    const double wholeTest = median(tests) / unit;
+    rows.push_back({u"a whole test in process"_s, median(tests), unit, u"s"_s, fmt(wholeTest, 1) + u"×"_s,
                     u"≤ 30×"_s, wholeTest <= 30});
 }
 
