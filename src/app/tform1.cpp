@@ -66,6 +66,7 @@ void TForm1::buildHolders()
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
     m_settingsFile = u"Kvizor.ini"_s;
+    m_testQuestionFont = std::make_shared<FontBinding>([this] { testPage(); });
 }
 
 void TForm1::buildMenu()
@@ -167,7 +168,6 @@ void TForm1::buildStorage()
     FormStorage1 = new FormStorage(*this, u"TForm1"_s);
     FormStorage1->setObjectName(u"FormStorage1"_s);
     FormStorage1->setFileName(m_settingsFile);
-    m_testQuestionFont = std::make_shared<FontBinding>([this] { testPage(); });
     FormStorage1->storeFont(u"GridTestOtazka.Font"_s, m_testQuestionFont);
     FormStorage1->storeText(u"TabbedNotebook1.ActivePage"_s, [this] { return activePageCaption(); },
                             [this](const QString &caption) { selectPage(caption); });
