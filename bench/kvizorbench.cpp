@@ -451,7 +451,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(u"Fusion"_s);
     MessageBox::install(std::make_unique<NoBoxes>());
 
-    int pairs = 21;
+    int pairs = 41;  // start-up times on a shared machine swing; a pair every ~0.15 s
     int rounds = 9;
     const QStringList args = QCoreApplication::arguments();
     if (args.contains(u"--quick"_s)) {

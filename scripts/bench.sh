@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ and prints each figure as a ratio
 # against a floor measured in the same run. Not part of the tests.
-#   bash scripts/bench.sh           # medians of 21 start-up pairs, 9 rounds
+#   bash scripts/bench.sh           # medians of 41 start-up pairs, 9 rounds
 #   bash scripts/bench.sh --quick   # fewer runs, for a first look
 set -euo pipefail
 cd "$(dirname "$0")/.."
