@@ -18,7 +18,7 @@ private:
     void clickCell(int col, int row)
     {
         grid->setCellText(col, row, grid->cellText(col, row));  // make sure the cell exists
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, col)).center());
     }
 
 private Q_SLOTS:
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 3);
         QCOMPARE(grid->row(), 2);
         QSignalSpy doubles(grid.get(), &ProfGrid::doubleClick);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 2)).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 2)).center());
         QCOMPARE(doubles.count(), 1);
     }
 

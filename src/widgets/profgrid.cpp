@@ -2,6 +2,7 @@
 
 #include "classicstyle.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -11,8 +12,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-constexpr int StyleRole = Qt::UserRole + 1;
 
 // Paints a cell the way the grid wants it: its own background, its text with
 // the grid's margin and wrapping, and the mark of the current cell only on
@@ -66,25 +65,6 @@ private:
     ProfGrid *m_grid;
 };
 
-// A cell that keeps the height its text needs at one width and wrapping,
-// until its text or font changes: a row is fitted after every change of one
-// of its cells, and measuring text is the dearest part of that.
-class FittedItem final : public QTableWidgetItem
-{
-public:
-    void setData(int role, const QVariant &value) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::FontRole)
-            forget();
-        QTableWidgetItem::setData(role, value);
-    }
-    void forget() { fittedWidth = -1; }
-
-    int fittedWidth = -1;
-    int fittedFlags = 0;
-    int fittedHeight = 0;
-};
-
 QFont styled(QFont font, ProfGrid::Styles styles)
 {
     font.setBold(styles.testFlag(ProfGrid::Bold));
@@ -118,8 +98,90 @@ ProfGrid::Styles styleOf(const QFont &font)
 
 } // namespace
 
-ProfGrid::ProfGrid(QWidget *parent) : QTableWidget(parent)
+// The cells, row by row. Each keeps the height its text needs at one width
+// and wrapping until its text or font changes: a row is fitted after every
+// change of one of its cells, and measuring text is the dearest part of that.
+class ProfGrid::Cells final : public QAbstractTableModel
 {
+public:
+    struct Cell
+    {
+        QString text;
+        QColor colour;  // invalid: the grid's normal colour
+        Styles styles;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        int fittedWidth = -1;
+        int fittedFlags = 0;
+        int fittedHeight = 0;
+    };
+
+    explicit Cells(ProfGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+    Qt::ItemFlags flags(const QModelIndex &) const override { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const Cell &c = at(index.column(), index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return c.text;
+        case Qt::BackgroundRole:
+            return c.colour.isValid() ? QVariant(QBrush(c.colour)) : QVariant();
+        case Qt::TextAlignmentRole:
+            return int(c.alignment);
+        case Qt::FontRole:
+            // A cell in the style of the grid's font is drawn in that font.
+            return c.styles != styleOf(m_grid->font()) ? QVariant(styled(m_grid->font(), c.styles)) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    const Cell &at(int col, int row) const { return m_cells[row * m_columns + col]; }
+    // A cell to change; call changed() afterwards if what it shows changed.
+    Cell &edit(int col, int row) { return m_cells[row * m_columns + col]; }
+    void changed(int col, int row)
+    {
+        const QModelIndex i = index(row, col);
+        Q_EMIT dataChanged(i, i);
+    }
+
+    // New cells take the columns' settings and the style of the grid's font.
+    void resize(int rows, int columns, const QList<ColumnDefaults> &defaults)
+    {
+        beginResetModel();
+        QList<Cell> cells(qsizetype(rows) * columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                Cell &cell = cells[r * columns + c];
+                if (r < m_rows && c < m_columns) {
+                    cell = at(c, r);
+                } else {
+                    const ColumnDefaults d = c < defaults.size() ? defaults[c] : ColumnDefaults{};
+                    cell.alignment = d.alignment;
+                    cell.styles = d.styles | styleOf(m_grid->font());
+                }
+            }
+        m_cells = std::move(cells);
+        m_rows = rows;
+        m_columns = columns;
+        endResetModel();
+    }
+
+private:
+    ProfGrid *m_grid;
+    QList<Cell> m_cells;
+    int m_rows = 0;
+    int m_columns = 0;
+};
+
+ProfGrid::ProfGrid(QWidget *parent) : QTableView(parent), m_cells(new Cells(this))
+{
+    setModel(m_cells);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -134,22 +196,54 @@ ProfGrid::ProfGrid(QWidget *parent) : QTableWidget(parent)
     setWordWrap(false);
     setItemDelegate(new CellDelegate(this));
     setStyle(ClassicStyle::instance());
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (!m_silent && row >= 0 && col >= 0)
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (!m_silent && current.isValid())
             Q_EMIT click();
     });
 }
 
+ProfGrid::~ProfGrid() = default;
+
+int ProfGrid::rowCount() const
+{
+    return m_cells->rowCount();
+}
+
+int ProfGrid::columnCount() const
+{
+    return m_cells->columnCount();
+}
+
 void ProfGrid::setRowCount(int rows)
 {
-    QTableWidget::setRowCount(rows);
-    ensureCurrentCell();
+    resizeCells(qMax(0, rows), columnCount());
 }
 
 void ProfGrid::setColumnCount(int columns)
 {
-    QTableWidget::setColumnCount(columns);
-    m_columns.resize(columns);
+    m_columns.resize(qMax(0, columns));
+    resizeCells(rowCount(), qMax(0, columns));
+}
+
+// Cells outside the new size go, the current cell with them when it was one
+// of them (as the cell kept in the same place stays current).
+void ProfGrid::resizeCells(int rows, int columns)
+{
+    const QModelIndex current = currentIndex();
+    const int heightOf = verticalHeader()->defaultSectionSize();
+    QList<int> heights;
+    for (int r = 0; r < qMin(rows, rowCount()); ++r)
+        heights << rowHeight(r);
+    m_silent = true;
+    m_cells->resize(rows, columns, m_columns);
+    m_silent = false;
+    for (int r = 0; r < rows; ++r)
+        setRowHeight(r, r < heights.size() ? heights[r] : heightOf);
+    if (current.isValid() && current.row() < rows && current.column() < columns) {
+        m_silent = true;
+        setCurrentIndex(m_cells->index(current.row(), current.column()));
+        m_silent = false;
+    }
     ensureCurrentCell();
 }
 
@@ -159,7 +253,7 @@ void ProfGrid::ensureCurrentCell()
 {
     if (rowCount() > 0 && columnCount() > 0 && !currentIndex().isValid()) {
         m_silent = true;
-        setCurrentCell(0, 0);
+        setCurrentIndex(m_cells->index(0, 0));
         m_silent = false;
     }
 }
@@ -204,96 +298,81 @@ void ProfGrid::setFocusRect(bool on)
     viewport()->update();
 }
 
-QTableWidgetItem *ProfGrid::cell(int col, int row)
+bool ProfGrid::isCell(int col, int row) const
 {
-    QTableWidgetItem *it = item(row, col);
-    if (!it) {
-        it = new FittedItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        const ColumnDefaults defaults = col < m_columns.size() ? m_columns[col] : ColumnDefaults{};
-        it->setTextAlignment(defaults.alignment);
-        it->setData(StyleRole, int(defaults.styles | styleOf(font())));
-        applyFont(it);
-        setItem(row, col, it);
-    }
-    return it;
+    return col >= 0 && row >= 0 && col < columnCount() && row < rowCount();
 }
 
-// A cell in the style of the grid's font is drawn in that font itself; only
-// a cell with a style of its own keeps a font (a grid holds hundreds of cells).
-void ProfGrid::applyFont(QTableWidgetItem *item) const
+QFont ProfGrid::drawnFont(int col, int row) const
 {
-    const Styles styles(item->data(StyleRole).toInt());
-    if (styles != styleOf(font()))
-        item->setFont(styled(font(), styles));
-    else if (item->data(Qt::FontRole).isValid())
-        item->setData(Qt::FontRole, QVariant());
-}
-
-QFont ProfGrid::drawnFont(const QTableWidgetItem *item) const
-{
-    const QVariant own = item->data(Qt::FontRole);
-    return own.isValid() ? own.value<QFont>() : font();
+    const Styles styles = m_cells->at(col, row).styles;
+    return styles != styleOf(font()) ? styled(font(), styles) : font();
 }
 
 QString ProfGrid::cellText(int col, int row) const
 {
-    const QTableWidgetItem *it = item(row, col);
-    return it ? it->text() : QString();
+    return isCell(col, row) ? m_cells->at(col, row).text : QString();
 }
 
 void ProfGrid::setCellText(int col, int row, const QString &text)
 {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+    if (!isCell(col, row))
         return;
-    cell(col, row)->setText(text);
+    Cells::Cell &cell = m_cells->edit(col, row);
+    if (cell.text != text) {
+        cell.text = text;
+        cell.fittedWidth = -1;
+        m_cells->changed(col, row);
+    }
     fitRowHeight(row);
 }
 
 QColor ProfGrid::cellColor(int col, int row) const
 {
-    const QTableWidgetItem *it = item(row, col);
-    return it && it->background().style() != Qt::NoBrush ? it->background().color() : QColor();
+    return isCell(col, row) ? m_cells->at(col, row).colour : QColor();
 }
 
 void ProfGrid::setCellColor(int col, int row, const QColor &color)
 {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+    if (!isCell(col, row))
         return;
-    cell(col, row)->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    m_cells->edit(col, row).colour = color;
+    m_cells->changed(col, row);
 }
 
 ProfGrid::Styles ProfGrid::cellStyle(int col, int row) const
 {
-    const QTableWidgetItem *it = item(row, col);
-    if (!it)
-        return (col < m_columns.size() ? m_columns[col].styles : Styles()) | styleOf(font());
-    return Styles(it->data(StyleRole).toInt());
+    if (!isCell(col, row))
+        return (col >= 0 && col < m_columns.size() ? m_columns[col].styles : Styles()) | styleOf(font());
+    return m_cells->at(col, row).styles;
 }
 
 void ProfGrid::addCellStyle(int col, int row, Styles styles)
 {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+    if (!isCell(col, row))
         return;
-    QTableWidgetItem *it = cell(col, row);
-    it->setData(StyleRole, int(Styles(it->data(StyleRole).toInt()) | styles));
-    applyFont(it);
+    Cells::Cell &cell = m_cells->edit(col, row);
+    if ((cell.styles | styles) != cell.styles) {
+        cell.styles |= styles;
+        cell.fittedWidth = -1;
+        m_cells->changed(col, row);
+    }
     fitRowHeight(row);
 }
 
 Qt::Alignment ProfGrid::cellAlignment(int col, int row) const
 {
-    const QTableWidgetItem *it = item(row, col);
-    if (!it)
-        return col < m_columns.size() ? m_columns[col].alignment : Qt::AlignLeft;
-    return Qt::Alignment(it->textAlignment()) & Qt::AlignHorizontal_Mask;
+    if (!isCell(col, row))
+        return col >= 0 && col < m_columns.size() ? m_columns[col].alignment : Qt::AlignLeft;
+    return m_cells->at(col, row).alignment & Qt::AlignHorizontal_Mask;
 }
 
 void ProfGrid::setCellAlignment(int col, int row, Qt::Alignment horizontal)
 {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+    if (!isCell(col, row))
         return;
-    cell(col, row)->setTextAlignment(horizontal);
+    m_cells->edit(col, row).alignment = horizontal;
+    m_cells->changed(col, row);
 }
 
 QFont ProfGrid::cellFont(int col, int row) const
@@ -307,7 +386,7 @@ void ProfGrid::setColumnAlignment(int col, Qt::Alignment horizontal)
         return;
     m_columns[col].alignment = horizontal;
     for (int r = 0; r < rowCount(); ++r)
-        cell(col, r)->setTextAlignment(horizontal);
+        setCellAlignment(col, r, horizontal);
 }
 
 void ProfGrid::addColumnStyle(int col, Styles styles)
@@ -321,10 +400,11 @@ void ProfGrid::addColumnStyle(int col, Styles styles)
 
 bool ProfGrid::selectCell(int col, int row)
 {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+    if (!isCell(col, row))
         return false;
-    setCurrentCell(row, col);
-    scrollTo(model()->index(row, col), QAbstractItemView::EnsureVisible);
+    const QModelIndex index = m_cells->index(row, col);
+    setCurrentIndex(index);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
     return true;
 }
 
@@ -349,17 +429,16 @@ void ProfGrid::changeEvent(QEvent *event)
         const Styles removed = m_fontStyles & ~now;
         m_fontStyles = now;
         for (int r = 0; r < rowCount(); ++r)
-            for (int c = 0; c < columnCount(); ++c)
-                if (QTableWidgetItem *it = item(r, c)) {
-                    const Styles own = Styles(it->data(StyleRole).toInt());
-                    it->setData(StyleRole, int((own | added) & ~removed));
-                    applyFont(it);
-                    if (auto *fitted = dynamic_cast<FittedItem *>(it))
-                        fitted->forget();  // drawn in the new font, with or without a font of its own
-                }
+            for (int c = 0; c < columnCount(); ++c) {
+                Cells::Cell &cell = m_cells->edit(c, r);
+                cell.styles = (cell.styles | added) & ~removed;
+                cell.fittedWidth = -1;  // drawn in the new font, whatever its style
+            }
+        if (rowCount() > 0 && columnCount() > 0)
+            Q_EMIT m_cells->dataChanged(m_cells->index(0, 0), m_cells->index(rowCount() - 1, columnCount() - 1));
         fitAllRows();
     }
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
 }
 
 void ProfGrid::mousePressEvent(QMouseEvent *event)
@@ -369,7 +448,7 @@ void ProfGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QModelIndex before = currentIndex();
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     const QModelIndex hit = indexAt(event->position().toPoint());
     if (hit.isValid() && hit == before && currentIndex() == before)
         Q_EMIT click();
@@ -377,7 +456,7 @@ void ProfGrid::mousePressEvent(QMouseEvent *event)
 
 void ProfGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         Q_EMIT doubleClick();
 }
@@ -406,19 +485,15 @@ int ProfGrid::textHeight(const QFont &font, int width, int flags, const QString 
 
 // The height a cell's text needs at `width`, 0 for no text; remembered until
 // the cell's text or font changes.
-int ProfGrid::neededHeight(QTableWidgetItem *item, int width, int flags) const
+int ProfGrid::neededHeight(int col, int row, int width, int flags) const
 {
-    auto *fitted = dynamic_cast<FittedItem *>(item);
-    if (fitted && fitted->fittedWidth == width && fitted->fittedFlags == flags)
-        return fitted->fittedHeight;
-    const QString text = item->text();
-    const int needed = text.isEmpty() ? 0 : textHeight(drawnFont(item), width, flags, text);
-    if (fitted) {
-        fitted->fittedWidth = width;
-        fitted->fittedFlags = flags;
-        fitted->fittedHeight = needed;
+    Cells::Cell &cell = m_cells->edit(col, row);
+    if (cell.fittedWidth != width || cell.fittedFlags != flags) {
+        cell.fittedHeight = cell.text.isEmpty() ? 0 : textHeight(drawnFont(col, row), width, flags, cell.text);
+        cell.fittedWidth = width;
+        cell.fittedFlags = flags;
     }
-    return needed;
+    return cell.fittedHeight;
 }
 
 void ProfGrid::fitRowHeight(int row)
@@ -426,11 +501,9 @@ void ProfGrid::fitRowHeight(int row)
     const int flags = m_wrap ? int(Qt::TextWordWrap) : 0;
     int height = m_defaultRowHeight;
     for (int c = 0; c < columnCount(); ++c) {
-        if (QTableWidgetItem *it = item(row, c)) {
-            const int needed = neededHeight(it, qMax(1, columnWidth(c) - 2 * m_margin), flags);
-            if (needed > 0)
-                height = qMax(height, needed + 2 * m_margin);
-        }
+        const int needed = neededHeight(c, row, qMax(1, columnWidth(c) - 2 * m_margin), flags);
+        if (needed > 0)
+            height = qMax(height, needed + 2 * m_margin);
     }
     if (rowHeight(row) != height)
         setRowHeight(row, height);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 
 // A grid of text cells addressed (column, row), both from 0: per-cell text,
 // background and font style; alignment and style set for a whole column
@@ -8,7 +8,7 @@
 // style (bold stays bold). Rows grow to their text and never shrink below
 // the default height. Selecting a cell, by the user or the program, raises
 // click(); so does a click on the cell that is already current.
-class ProfGrid : public QTableWidget
+class ProfGrid : public QTableView
 {
     Q_OBJECT
 
@@ -17,7 +17,10 @@ public:
     Q_DECLARE_FLAGS(Styles, Style)
 
     explicit ProfGrid(QWidget *parent = nullptr);
+    ~ProfGrid() override;
 
+    int rowCount() const;
+    int columnCount() const;
     void setRowCount(int rows);
     void setColumnCount(int columns);
     // "47,19,517,16": the widths of the columns in pixels, left to right.
@@ -49,8 +52,8 @@ public:
     void setColumnAlignment(int col, Qt::Alignment horizontal);
     void addColumnStyle(int col, Styles styles);
 
-    int col() const { return currentColumn(); }
-    int row() const { return currentRow(); }
+    int col() const { return currentIndex().column(); }
+    int row() const { return currentIndex().row(); }
     // Makes a cell current, scrolls it into view and raises click() when the
     // cell changes; refuses cells outside the grid. Returns whether it was taken.
     bool selectCell(int col, int row);
@@ -72,21 +75,24 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    QTableWidgetItem *cell(int col, int row);
-    void applyFont(QTableWidgetItem *item) const;
-    // The font a cell is drawn in: its own, or else the grid's.
-    QFont drawnFont(const QTableWidgetItem *item) const;
-    static int textHeight(const QFont &font, int width, int flags, const QString &text);
-    int neededHeight(QTableWidgetItem *item, int width, int flags) const;
-    void fitRowHeight(int row);
-    void fitAllRows();
-    void ensureCurrentCell();
-
+    class Cells;
     struct ColumnDefaults
     {
         Qt::Alignment alignment = Qt::AlignLeft;
         Styles styles;
     };
+
+    bool isCell(int col, int row) const;
+    void resizeCells(int rows, int columns);
+    // The font a cell is drawn in: the grid's, or its own for a style of its own.
+    QFont drawnFont(int col, int row) const;
+    static int textHeight(const QFont &font, int width, int flags, const QString &text);
+    int neededHeight(int col, int row, int width, int flags) const;
+    void fitRowHeight(int row);
+    void fitAllRows();
+    void ensureCurrentCell();
+
+    Cells *m_cells;
     QList<ColumnDefaults> m_columns;
     Styles m_fontStyles;
     int m_defaultRowHeight = 20;
