@@ -242,7 +242,7 @@ private Q_SLOTS:
         MemoryReadSource memory(data);
         QCOMPARE(load(memory, *fromMemory), file);
         QCOMPARE(fromMemory->count, fromFile->count);
-        QVERIFY(std::memcmp(fromMemory->records.data(), fromFile->records.data(), sizeof fromFile->records) == 0);
+        QVERIFY(std::memcmp(&(*fromMemory)[0], &(*fromFile)[0], QuestionBank::RecordSize * (QuestionBank::Capacity + 1)) == 0);
     }
 
     void errorBoxAddsFullStopAfterLetterOrDigit_data()

@@ -13,7 +13,7 @@ class QTabWidget;
 class QTimer;
 class TestPage;
 class TVyhodnoceni;
-struct QuestionBank;
+class QuestionBank;
 
 // The main window: the menu and the three pages "Otázky", "Test" and
 // "O programu". Creating it loads the question bank from `programDir`.

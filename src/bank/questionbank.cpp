@@ -3,8 +3,30 @@
 #include "base/checkedfile.h"
 
 #include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::size_t BankBytes = sizeof(TQuestionRecord) * (QuestionBank::Capacity + 1);
+
+} // namespace
+
+QuestionBank::QuestionBank()
+{
+    void *pages = mmap(nullptr, BankBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    m_records = static_cast<TQuestionRecord *>(pages);
+}
+
+QuestionBank::~QuestionBank()
+{
+    munmap(m_records, BankBytes);
+}
 
 QString skippedRecordsMessage(qint64 skipped)
 {

@@ -10,16 +10,28 @@ class ReadSource;
 // The question bank in memory. Element 0 is the loader's read buffer;
 // positions 1..757 hold the records in file order. Positions past `count`
 // stay all zeros.
-struct QuestionBank
+class QuestionBank
 {
+public:
     static constexpr int Capacity = 757;
     static constexpr qint64 RecordSize = sizeof(TQuestionRecord);
 
-    std::array<TQuestionRecord, Capacity + 1> records{};
+    QuestionBank();
+    ~QuestionBank();
+    QuestionBank(const QuestionBank &) = delete;
+    QuestionBank &operator=(const QuestionBank &) = delete;
+
+    TQuestionRecord &operator[](int position) { return m_records[position]; }
+    const TQuestionRecord &operator[](int position) const { return m_records[position]; }
+
     int count = 0;  // QuestionCount
 
-    TQuestionRecord &operator[](int position) { return records[position]; }
-    const TQuestionRecord &operator[](int position) const { return records[position]; }
+private:
+    // Capacity + 1 records in pages of their own, which the kernel hands
+    // over zeroed and already mapped: the file is read straight into them.
+    // (Zeroing a megabyte of fresh memory ourselves and then mapping it page
+    // by page on first touch costs more at start-up than the read itself.)
+    TQuestionRecord *m_records;
 };
 
 struct BankLoadResult

@@ -13,7 +13,7 @@ class ProfGrid;
 class QCheckBox;
 class QSpinBox;
 class QTimer;
-struct QuestionBank;
+class QuestionBank;
 
 namespace Ui {
 class PracticePage;

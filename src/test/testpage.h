@@ -10,7 +10,7 @@
 class QCheckBox;
 class QTimer;
 class TVyhodnoceni;
-struct QuestionBank;
+class QuestionBank;
 
 namespace Ui {
 class TestPage;
