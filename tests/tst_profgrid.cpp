@@ -131,6 +131,48 @@ private Q_SLOTS:
         QCOMPARE(grid->rowHeight(1), qMax(20, laidOut + 4));
     }
 
+    // Writing many texts at once leaves the grid as writing them one by one
+    // would: texts row by row, fitted rows, the view told. Cells past the
+    // texts keep theirs; texts past the last cell are left out.
+    void textsWrittenAtOnceMatchTextsWrittenOneByOne_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("fewer texts than cells") << 19;
+        QTest::newRow("more texts than cells") << 22;
+    }
+
+    void textsWrittenAtOnceMatchTextsWrittenOneByOne()
+    {
+        QFETCH(int, count);
+        ProfGrid oneByOne;
+        for (ProfGrid *g : {grid.get(), &oneByOne}) {
+            g->setColumnCount(4);
+            g->setRowCount(5);
+            g->setColumnWidths(u"47,19,120,16"_s);
+            g->setFont(grid->font());
+            g->setWrapText(true);
+            g->setCellText(3, 4, u"stays"_s);
+        }
+        QStringList texts;
+        for (int k = 0; k < count; ++k)
+            texts << QString::number(k + 1);
+        texts[6] = u"dlouhý text otázky, který se do jednoho řádku sloupce v žádném případě nevejde"_s;
+        for (int k = 0; k < qMin(count, 20); ++k)
+            oneByOne.setCellText(k % 4, k / 4, texts[k]);
+        const QSignalSpy told(grid->model(), &QAbstractItemModel::dataChanged);
+        grid->setCellTexts(texts);
+        QVERIFY(!told.isEmpty());
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(grid->rowHeight(r), oneByOne.rowHeight(r));
+            for (int c = 0; c < 4; ++c) {
+                QCOMPARE(grid->cellText(c, r), oneByOne.cellText(c, r));
+                QCOMPARE(grid->model()->index(r, c).data().toString(), oneByOne.cellText(c, r));
+            }
+        }
+        QVERIFY(grid->rowHeight(1) > 20);
+        QCOMPARE(grid->cellText(3, 4), count < 20 ? u"stays"_s : u"20"_s);
+    }
+
     void cellsArePartedBySilverLines()
     {
         const QImage shot = grid->grab().toImage();

@@ -101,13 +101,13 @@ void PracticePage::fillFromBank()
         ui->SpinEdit1->setValue(1);
     }
     QStringList numbers;
+    numbers.reserve(m_bank.count);
     for (int p = 1; p <= m_bank.count; ++p)
         numbers << QString::number(m_bank[p].Number);
     // A plain list of strings: the numbers need no standard item each.
     ui->ComboBox1->setModel(new QStringListModel(numbers, ui->ComboBox1));
-    for (int k = 0; k < m_bank.count; ++k)
-        ui->Grid->setCellText(k % 8, k / 8, numbers[k]);
     ui->Grid->setRowCount(m_bank.count / 8 + 1);
+    ui->Grid->setCellTexts(numbers);
 }
 
 void PracticePage::prepareGrids()

@@ -229,6 +229,8 @@ void ProfGrid::setColumnCount(int columns)
 // of them (as the cell kept in the same place stays current).
 void ProfGrid::resizeCells(int rows, int columns)
 {
+    if (rows == rowCount() && columns == columnCount())
+        return;
     const QModelIndex current = currentIndex();
     const int heightOf = verticalHeader()->defaultSectionSize();
     QList<int> heights;
@@ -325,6 +327,25 @@ void ProfGrid::setCellText(int col, int row, const QString &text)
         m_cells->changed(col, row);
     }
     fitRowHeight(row);
+}
+
+void ProfGrid::setCellTexts(const QStringList &texts)
+{
+    const int columns = columnCount();
+    const int cells = int(qMin(texts.size(), qsizetype(rowCount()) * columns));
+    if (cells == 0)
+        return;
+    for (int k = 0; k < cells; ++k) {
+        Cells::Cell &cell = m_cells->edit(k % columns, k / columns);
+        if (cell.text != texts[k]) {
+            cell.text = texts[k];
+            cell.fittedWidth = -1;
+        }
+    }
+    const int lastRow = (cells - 1) / columns;
+    Q_EMIT m_cells->dataChanged(m_cells->index(0, 0), m_cells->index(lastRow, columns - 1));
+    for (int r = 0; r <= lastRow; ++r)
+        fitRowHeight(r);
 }
 
 QColor ProfGrid::cellColor(int col, int row) const

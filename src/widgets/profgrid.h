@@ -39,6 +39,9 @@ public:
 
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString &text);
+    // The texts into the cells row by row from (0, 0), as many as there are
+    // cells, as setCellText would write them one by one.
+    void setCellTexts(const QStringList &texts);
     // An invalid colour is the grid's normal window colour.
     QColor cellColor(int col, int row) const;
     void setCellColor(int col, int row, const QColor &color);
