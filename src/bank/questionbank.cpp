@@ -3,30 +3,65 @@
 #include "base/checkedfile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include <sys/mman.h>
 
 using namespace Qt::Literals::StringLiterals;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KVIZOR_BANK_ON_HEAP 1  // where the address sanitizer sees an overrun
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVIZOR_BANK_ON_HEAP 1
+#endif
+#endif
+
 namespace {
 
 constexpr std::size_t BankBytes = sizeof(TQuestionRecord) * (QuestionBank::Capacity + 1);
+constexpr std::size_t HugePage = std::size_t(2) << 20;
+static_assert(BankBytes <= HugePage);
+
+#ifndef KVIZOR_BANK_ON_HEAP
+// One huge page, zeroed and mapped, where the kernel offers huge pages on
+// request; else the bank's own pages, zeroed and mapped.
+void *mapBankPages()
+{
+    // Twice the size, to find a huge page's boundary inside.
+    char *area = static_cast<char *>(
+        mmap(nullptr, 2 * HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    if (area == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(area);
+    char *page = area + (HugePage - start % HugePage) % HugePage;
+    if (page > area)
+        munmap(area, std::size_t(page - area));
+    munmap(page + HugePage, std::size_t(area + 2 * HugePage - (page + HugePage)));
+    const bool huge = madvise(page, HugePage, MADV_HUGEPAGE) == 0;
+    madvise(page, huge ? HugePage : BankBytes, MADV_POPULATE_WRITE);  // else the pages come on first touch
+    return page;
+}
+#endif
 
 } // namespace
 
-QuestionBank::QuestionBank()
-{
-    void *pages = mmap(nullptr, BankBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (pages == MAP_FAILED)
-        throw std::bad_alloc();
-    m_records = static_cast<TQuestionRecord *>(pages);
-}
+#ifdef KVIZOR_BANK_ON_HEAP
+QuestionBank::QuestionBank() : m_records(new TQuestionRecord[Capacity + 1]{}) {}
 
 QuestionBank::~QuestionBank()
 {
-    munmap(m_records, BankBytes);
+    delete[] m_records;
 }
+#else
+QuestionBank::QuestionBank() : m_records(static_cast<TQuestionRecord *>(mapBankPages())) {}
+
+QuestionBank::~QuestionBank()
+{
+    munmap(m_records, HugePage);
+}
+#endif
 
 QString skippedRecordsMessage(qint64 skipped)
 {

@@ -27,10 +27,11 @@ public:
     int count = 0;  // QuestionCount
 
 private:
-    // Capacity + 1 records in pages of their own, which the kernel hands
-    // over zeroed and already mapped: the file is read straight into them.
-    // (Zeroing a megabyte of fresh memory ourselves and then mapping it page
-    // by page on first touch costs more at start-up than the read itself.)
+    // Capacity + 1 records in memory of their own that the kernel hands over
+    // zeroed and mapped, in one huge page where it can: the file is read
+    // straight into it. Zeroing and then touching a megabyte of fresh small
+    // pages ourselves, one fault and one first touch each, costs start-up
+    // more than the reading does.
     TQuestionRecord *m_records;
 };
 
