@@ -1,3 +1,4 @@
+#include "applicationstyle.h"
 #include "tform1.h"
 #include "base/version.h"
 
@@ -9,7 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ApplicationStyle);
     // Qt's own dialogs (the file dialogs, their questions) speak Czech too.
     QTranslator qtCzech;
     if (qtCzech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -7,11 +7,24 @@
 
 ClassicStyle::ClassicStyle(QStyle *base) : QProxyStyle(base) {}
 
+namespace {
+
+// The name of the application's style, or of the style it builds on.
+QString applicationStyleName()
+{
+    const QStyle *style = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style); proxy && style->name().isEmpty())
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+} // namespace
+
 ClassicStyle *ClassicStyle::instance()
 {
     static QPointer<ClassicStyle> style;
     if (!style) {
-        style = new ClassicStyle(QStyleFactory::create(QApplication::style()->name()));
+        style = new ClassicStyle(QStyleFactory::create(applicationStyleName()));
         style->setParent(qApp);
     }
     return style;

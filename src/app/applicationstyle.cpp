@@ -1,0 +1,73 @@
+#include "applicationstyle.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+namespace {
+
+// Two chevrons, », pointing the way the hidden items lie: right, or down
+// for a vertical bar.
+class OverflowArrow final : public QIconEngine
+{
+public:
+    explicit OverflowArrow(Qt::Orientation orientation) : m_orientation(orientation) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette::ColorGroup group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        const bool across = m_orientation == Qt::Horizontal;
+        const qreal dx = rect.width() * (across ? 0.25 : 0.3);
+        const qreal dy = rect.height() * (across ? 0.3 : 0.25);
+        const QRectF box = QRectF(rect).adjusted(dx, dy, -dx, -dy);
+        QPainterPath chevrons;
+        for (const qreal start : {0.0, 0.5}) {
+            if (across) {
+                const qreal x = box.left() + start * box.width();
+                chevrons.moveTo(x, box.top());
+                chevrons.lineTo(x + box.width() / 2, box.center().y());
+                chevrons.lineTo(x, box.bottom());
+            } else {
+                const qreal y = box.top() + start * box.height();
+                chevrons.moveTo(box.left(), y);
+                chevrons.lineTo(box.center().x(), y + box.height() / 2);
+                chevrons.lineTo(box.right(), y);
+            }
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QGuiApplication::palette().color(group, QPalette::WindowText),
+                             qMax(1.0, rect.width() / 12.0)));
+        painter->drawPath(chevrons);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new OverflowArrow(m_orientation); }
+
+private:
+    Qt::Orientation m_orientation;
+};
+
+} // namespace
+
+ApplicationStyle::ApplicationStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(new OverflowArrow(Qt::Horizontal));
+    if (icon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new OverflowArrow(Qt::Vertical));
+    return QProxyStyle::standardIcon(icon, option, widget);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style: Fusion, but the arrow of a menu bar's overflow
+// button is drawn rather than read from a picture file. Fusion reads it
+// when each menu bar is made, and the first picture read wakes every image
+// format plugin there is: the largest single cost of opening the main window
+// for a button that its fixed-width menu never shows.
+class ApplicationStyle final : public QProxyStyle
+{
+public:
+    ApplicationStyle();
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};

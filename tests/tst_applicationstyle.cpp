@@ -1,0 +1,87 @@
+// The application's style: the main window opens and paints without Qt's
+// image plugins (our pictures have a decoder of their own), and the menu
+// bar's overflow arrow is drawn all the same.
+
+#include "app/applicationstyle.h"
+#include "testsupport.h"
+#include "widgets/classicstyle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestApplicationStyle : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool imagePluginLoaded()
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    }
+
+public:
+    // A desktop whose own style is not ours.
+    static void initMain() { qputenv("QT_STYLE_OVERRIDE", "Windows"); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setStyle(new ApplicationStyle);
+    }
+
+    // First, before anything in this process has read a picture.
+    void theMainWindowOpensWithoutImagePlugins()
+    {
+        QVERIFY(!imagePluginLoaded());
+        RecordingMessages::install();
+        QTemporaryDir dir;
+        writeFile(dir.filePath(u"Otazky.dat"_s), syntheticBank(8));
+        writeFile(dir.filePath(u"Kvizor.ini"_s), QByteArray());
+        TForm1 form(dir.path() + u'/');
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.grab().isNull());
+        QVERIFY(!imagePluginLoaded());
+    }
+
+    // The grids and answer boxes build on the application's style, whatever
+    // the desktop's own style is.
+    void classicControlsBuildOnTheApplicationsStyle()
+    {
+        QCOMPARE(ClassicStyle::instance()->baseStyle()->name(), u"fusion"_s);
+    }
+
+    // Ink for each bar, pointing its own way, on a clear ground.
+    void theOverflowArrowsAreDrawn()
+    {
+        const auto arrow = [](QStyle::StandardPixmap which) {
+            return QApplication::style()->standardIcon(which).pixmap(16, 16).toImage();
+        };
+        const QImage right = arrow(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QImage down = arrow(QStyle::SP_ToolBarVerticalExtensionButton);
+        for (const QImage &image : {right, down}) {
+            QCOMPARE(image.size(), QSize(16, 16));
+            int ink = 0;
+            int inkAtTheEdge = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) {
+                        ++ink;
+                        inkAtTheEdge += x < 2 || y < 2 || x > 13 || y > 13;
+                    }
+            QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
+            QCOMPARE(inkAtTheEdge, 0);
+        }
+        QVERIFY(right != down);
+    }
+};
+
+QTEST_MAIN(TestApplicationStyle)
+#include "tst_applicationstyle.moc"
