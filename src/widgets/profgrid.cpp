@@ -144,6 +144,16 @@ public:
     const Cell &at(int col, int row) const { return m_cells[row * m_columns + col]; }
     // A cell to change; call changed() afterwards if what it shows changed.
     Cell &edit(int col, int row) { return m_cells[row * m_columns + col]; }
+    // Whether the text changed; the height fitted to the old one is then forgotten.
+    bool setText(int col, int row, const QString &text)
+    {
+        Cell &cell = edit(col, row);
+        if (cell.text == text)
+            return false;
+        cell.text = text;
+        cell.fittedWidth = -1;
+        return true;
+    }
     void changed(int col, int row)
     {
         const QModelIndex i = index(row, col);
@@ -320,12 +330,8 @@ void ProfGrid::setCellText(int col, int row, const QString &text)
 {
     if (!isCell(col, row))
         return;
-    Cells::Cell &cell = m_cells->edit(col, row);
-    if (cell.text != text) {
-        cell.text = text;
-        cell.fittedWidth = -1;
+    if (m_cells->setText(col, row, text))
         m_cells->changed(col, row);
-    }
     fitRowHeight(row);
 }
 
@@ -335,13 +341,8 @@ void ProfGrid::setCellTexts(const QStringList &texts)
     const int cells = int(qMin(texts.size(), qsizetype(rowCount()) * columns));
     if (cells == 0)
         return;
-    for (int k = 0; k < cells; ++k) {
-        Cells::Cell &cell = m_cells->edit(k % columns, k / columns);
-        if (cell.text != texts[k]) {
-            cell.text = texts[k];
-            cell.fittedWidth = -1;
-        }
-    }
+    for (int k = 0; k < cells; ++k)
+        m_cells->setText(k % columns, k / columns, texts[k]);
     const int lastRow = (cells - 1) / columns;
     Q_EMIT m_cells->dataChanged(m_cells->index(0, 0), m_cells->index(lastRow, columns - 1));
     for (int r = 0; r <= lastRow; ++r)
